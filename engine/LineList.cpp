@@ -1,0 +1,308 @@
+#include "engine/LineList.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/Error.h"
+
+namespace dv {
+
+namespace {
+
+const std::array<char16_t, 128>& ansiHigh() { return highHalf(kAnsiCodePage); }
+
+const SingleByteEncoder& ansiEncoder() {
+  static const SingleByteEncoder enc(kAnsiCodePage);
+  return enc;
+}
+
+// Digits of the prefix number, at least six.
+void appendNumberDigits(std::size_t n, Text& out) {
+  char buf[32];
+  int k = std::snprintf(buf, sizeof buf, "%06zu", n);
+  for (int j = 0; j < k; ++j) out.push_back(static_cast<char16_t>(buf[j]));
+}
+
+bool isBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == 0; }
+
+}  // namespace
+
+Text LineList::numberPrefix(std::size_t position) {
+  Text out;
+  appendNumberDigits(position, out);
+  out += u" - ";
+  return out;
+}
+
+void LineList::appendLineTo(std::size_t i, Text& out) const {
+  const Line& l = lines_[i];
+  if (l.number) {
+    appendNumberDigits(l.number, out);
+    out += u" - ";
+  }
+  const Chunk& c = *chunks_[l.chunk];
+  if (c.wide) {
+    out.append(c.text, l.off, l.len);
+  } else {
+    const auto& high = ansiHigh();
+    std::size_t at = out.size();
+    out.resize(at + l.len);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(c.bytes.data()) + l.off;
+    for (std::uint32_t k = 0; k < l.len; ++k) out[at + k] = decodeByte(high, p[k]);
+  }
+}
+
+Text LineList::line(std::size_t i) const {
+  if (i >= lines_.size()) throw Error(listIndexError(static_cast<long long>(i)));
+  Text out;
+  appendLineTo(i, out);
+  return out;
+}
+
+std::size_t LineList::lineLength(std::size_t i) const {
+  const Line& l = lines_[i];
+  std::size_t n = l.len;
+  if (l.number) n += numberPrefix(l.number).size();
+  return n;
+}
+
+bool LineList::lineContains(std::size_t i, char16_t ch) const {
+  const Line& l = lines_[i];
+  const Chunk& c = *chunks_[l.chunk];
+  if (c.wide) return std::find(c.text.begin() + l.off, c.text.begin() + l.off + l.len, ch) != c.text.begin() + l.off + l.len;
+  if (ch >= 0x80) return line(i).find(ch) != Text::npos;
+  return std::memchr(c.bytes.data() + l.off, ch, l.len) != nullptr;
+}
+
+LineList::Chunk& LineList::ownTail(bool wide) {
+  int& idx = wide ? tailWide_ : tailBytes_;
+  if (idx < 0) {
+    auto c = std::make_shared<Chunk>();
+    c->wide = wide;
+    chunks_.push_back(std::move(c));
+    idx = static_cast<int>(chunks_.size() - 1);
+  }
+  return *chunks_[idx];
+}
+
+LineList::Line LineList::store(TextView text) {
+  const SingleByteEncoder& enc = ansiEncoder();
+  bool narrow = std::all_of(text.begin(), text.end(), [&](char16_t c) { return enc.has(c); });
+  Line l{};
+  l.len = static_cast<std::uint32_t>(text.size());
+  if (narrow) {
+    Chunk& c = ownTail(false);
+    l.chunk = tailBytes_;
+    l.off = c.bytes.size();
+    encodeSingleByte(text, kAnsiCodePage, c.bytes);
+  } else {
+    Chunk& c = ownTail(true);
+    l.chunk = tailWide_;
+    l.off = c.text.size();
+    c.text.append(text);
+  }
+  return l;
+}
+
+void LineList::append(TextView text) {
+  if (std::any_of(text.begin(), text.end(), isBreak)) mayHoldBreaks_ = true;
+  lines_.push_back(store(text));
+}
+
+void LineList::replace(std::size_t i, TextView text) {
+  if (i >= lines_.size()) throw Error(listIndexError(static_cast<long long>(i)));
+  if (std::any_of(text.begin(), text.end(), isBreak)) mayHoldBreaks_ = true;
+  lines_[i] = store(text);
+}
+
+void LineList::clear() {
+  lines_.clear();
+  chunks_.clear();
+  tailBytes_ = tailWide_ = -1;
+  mayHoldBreaks_ = false;
+}
+
+Text LineList::wholeText() const {
+  Text out;
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < lines_.size(); ++i) total += lines_[i].len + 2;
+  out.reserve(total);
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    appendLineTo(i, out);
+    out += u"\r\n";
+  }
+  return out;
+}
+
+// Cuts chunk[from, to) into lines by the whole-text rules.
+void LineList::cutInto(std::size_t chunkIndex, std::size_t from, std::size_t to) {
+  const Chunk& c = *chunks_[chunkIndex];
+  auto emit = [&](std::size_t b, std::size_t e) {
+    Line l{};
+    l.off = b;
+    l.chunk = chunkIndex;
+    l.len = static_cast<std::uint32_t>(e - b);
+    lines_.push_back(l);
+  };
+  std::size_t start = from, i = from;
+  if (c.wide) {
+    const char16_t* p = c.text.data();
+    for (; i < to; ++i) {
+      char16_t ch = p[i];
+      if (ch > u'\r') continue;
+      if (ch == 0) break;
+      if (ch == u'\n') { emit(start, i); start = i + 1; }
+      else if (ch == u'\r') {
+        emit(start, i);
+        if (i + 1 < to && p[i + 1] == u'\n') ++i;
+        start = i + 1;
+      }
+    }
+  } else {
+    const char* p = c.bytes.data();
+    for (; i < to; ++i) {
+      char ch = p[i];
+      if (static_cast<unsigned char>(ch) > '\r') continue;
+      if (ch == 0) break;
+      if (ch == '\n') { emit(start, i); start = i + 1; }
+      else if (ch == '\r') {
+        emit(start, i);
+        if (i + 1 < to && p[i + 1] == '\n') ++i;
+        start = i + 1;
+      }
+    }
+  }
+  if (i > start) emit(start, i);
+}
+
+void LineList::setWholeText(TextView text) {
+  clear();
+  const SingleByteEncoder& enc = ansiEncoder();
+  auto c = std::make_shared<Chunk>();
+  if (std::all_of(text.begin(), text.end(), [&](char16_t ch) { return enc.has(ch); })) {
+    encodeSingleByte(text, kAnsiCodePage, c->bytes);
+  } else {
+    c->wide = true;
+    c->text.assign(text);
+  }
+  std::size_t n = c->wide ? c->text.size() : c->bytes.size();
+  chunks_.push_back(std::move(c));
+  cutInto(0, 0, n);
+}
+
+void LineList::setWholeTextAnsi(std::string bytes, std::size_t from) {
+  clear();
+  auto c = std::make_shared<Chunk>();
+  c->bytes = std::move(bytes);
+  std::size_t n = c->bytes.size();
+  chunks_.push_back(std::move(c));
+  cutInto(0, std::min(from, n), n);
+}
+
+void LineList::encodeWholeText(Encoding e, std::string& out) const {
+  Text scratch;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& l = lines_[i];
+    const Chunk& c = *chunks_[l.chunk];
+    if (!c.wide && e == Encoding::Ansi) {
+      if (l.number) {
+        char buf[40];
+        int k = std::snprintf(buf, sizeof buf, "%06u - ", l.number);
+        out.append(buf, k);
+      }
+      out.append(c.bytes, l.off, l.len);
+      out += "\r\n";
+    } else {
+      scratch.clear();
+      appendLineTo(i, scratch);
+      scratch += u"\r\n";
+      encodeText(scratch, e, out);
+    }
+  }
+}
+
+void LineList::removeQuotesEverywhere() {
+  if (mayHoldBreaks_) {
+    setWholeText(removeQuotes(wholeText()));
+    return;
+  }
+  // Lines hold no break, so cutting the quote-free whole text gives back the
+  // same lines, each without its quotes. A line that was only its quotes
+  // stays as an empty line.
+  Text buf;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (!lineContains(i, u'"')) continue;
+    buf.clear();
+    Line& l = lines_[i];
+    std::uint32_t number = l.number;
+    l.number = 0;
+    appendLineTo(i, buf);
+    Line n = store(removeQuotes(buf));
+    n.number = number;
+    l = n;
+  }
+}
+
+void LineList::eraseRows(const std::vector<std::size_t>& rows) {
+  if (rows.empty()) return;
+  std::size_t w = rows.front(), r = rows.front(), k = 0;
+  for (; r < lines_.size(); ++r) {
+    if (k < rows.size() && rows[k] == r) { ++k; continue; }
+    lines_[w++] = lines_[r];
+  }
+  lines_.resize(w);
+}
+
+void LineList::materialize(std::size_t i) {
+  Text t;
+  appendLineTo(i, t);
+  lines_[i] = store(t);
+}
+
+bool LineList::rawStartsWith(const Line& l, TextView prefix) const {
+  if (l.len < prefix.size()) return false;
+  const Chunk& c = *chunks_[l.chunk];
+  for (std::size_t k = 0; k < prefix.size(); ++k) {
+    char16_t ch = c.wide ? c.text[l.off + k] : decodeByte(ansiHigh(), static_cast<unsigned char>(c.bytes[l.off + k]));
+    if (ch != prefix[k]) return false;
+  }
+  return true;
+}
+
+void LineList::addNumbers() {
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].number) materialize(i);
+    lines_[i].number = static_cast<std::uint32_t>(i + 1);
+  }
+}
+
+std::size_t LineList::ownNumber(std::size_t i) const {
+  const Line& l = lines_[i];
+  if (l.number) return l.number == i + 1 ? l.number : 0;
+  return rawStartsWith(l, numberPrefix(i + 1)) ? i + 1 : 0;
+}
+
+void LineList::removeNumbers() {
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    Line& l = lines_[i];
+    if (l.number && l.number != i + 1) materialize(i);
+    if (l.number) {
+      l.number = 0;
+      continue;
+    }
+    Text prefix = numberPrefix(i + 1);
+    if (rawStartsWith(l, prefix)) {
+      l.off += prefix.size();
+      l.len -= static_cast<std::uint32_t>(prefix.size());
+    }
+  }
+}
+
+std::size_t LineList::memoryBytes() const {
+  std::size_t n = lines_.capacity() * sizeof(Line);
+  for (const auto& c : chunks_) n += c->bytes.capacity() + c->text.capacity() * 2;
+  return n;
+}
+
+}  // namespace dv
