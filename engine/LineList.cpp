@@ -17,11 +17,61 @@ const SingleByteEncoder& ansiEncoder() {
   return enc;
 }
 
-// Digits of the prefix number, at least six.
+// Digits of the prefix number, at least six, written backwards into the
+// end of buf; returns where they start.
+char* formatNumberDigits(std::size_t n, char* end) {
+  char* p = end;
+  do {
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n);
+  while (end - p < 6) *--p = '0';
+  return p;
+}
+
 void appendNumberDigits(std::size_t n, Text& out) {
-  char buf[32];
-  int k = std::snprintf(buf, sizeof buf, "%06zu", n);
-  for (int j = 0; j < k; ++j) out.push_back(static_cast<char16_t>(buf[j]));
+  char buf[24];
+  char* end = buf + sizeof buf;
+  for (char* p = formatNumberDigits(n, end); p < end; ++p) out.push_back(static_cast<char16_t>(*p));
+}
+
+void appendNumberPrefixBytes(std::size_t n, std::string& out) {
+  char buf[24];
+  char* end = buf + sizeof buf;
+  char* p = formatNumberDigits(n, end - 3);
+  std::memcpy(end - 3, " - ", 3);
+  out.append(p, end);
+}
+
+// UTF-8 of each Windows-1252 byte: length then up to three bytes.
+struct Utf8Table {
+  std::array<std::array<char, 4>, 256> seq{};
+  Utf8Table() {
+    const auto& high = highHalf(kAnsiCodePage);
+    for (int b = 0; b < 256; ++b) {
+      char16_t c = decodeByte(high, static_cast<unsigned char>(b));
+      auto& s = seq[b];
+      if (c < 0x80) { s = {1, static_cast<char>(c)}; }
+      else if (c < 0x800) { s = {2, static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}; }
+      else {
+        s = {3, static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (c & 0x3F))};
+      }
+    }
+  }
+};
+
+void appendAnsiAsUtf8(std::string_view bytes, std::string& out) {
+  static const Utf8Table table;
+  std::size_t at = out.size();
+  out.resize(at + bytes.size() * 3);
+  char* w = out.data() + at;
+  for (unsigned char b : bytes) {
+    if (b < 0x80) { *w++ = static_cast<char>(b); continue; }
+    const auto& s = table.seq[b];
+    for (int k = 1; k <= s[0]; ++k) *w++ = s[k];
+  }
+  out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
 bool isBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == 0; }
@@ -108,6 +158,27 @@ LineList::Line LineList::store(TextView text) {
 void LineList::append(TextView text) {
   if (std::any_of(text.begin(), text.end(), isBreak)) mayHoldBreaks_ = true;
   lines_.push_back(store(text));
+}
+
+void LineList::appendAnsi(std::string_view bytes) {
+  if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return isBreak(static_cast<unsigned char>(c)); }))
+    mayHoldBreaks_ = true;
+  Chunk& c = ownTail(false);
+  Line l{};
+  l.chunk = tailBytes_;
+  l.off = c.bytes.size();
+  l.len = static_cast<std::uint32_t>(bytes.size());
+  c.bytes.append(bytes);
+  lines_.push_back(l);
+}
+
+bool LineList::appendLineAnsi(std::size_t i, std::string& out) const {
+  const Line& l = lines_[i];
+  const Chunk& c = *chunks_[l.chunk];
+  if (c.wide) return false;
+  if (l.number) appendNumberPrefixBytes(l.number, out);
+  out.append(c.bytes, l.off, l.len);
+  return true;
 }
 
 void LineList::replace(std::size_t i, TextView text) {
@@ -202,16 +273,20 @@ void LineList::setWholeTextAnsi(std::string bytes, std::size_t from) {
 
 void LineList::encodeWholeText(Encoding e, std::string& out) const {
   Text scratch;
+  std::size_t estimate = out.size();
+  for (const Line& l : lines_) estimate += l.len + (l.number ? 11 : 2);
+  out.reserve(estimate);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& l = lines_[i];
     const Chunk& c = *chunks_[l.chunk];
     if (!c.wide && e == Encoding::Ansi) {
-      if (l.number) {
-        char buf[40];
-        int k = std::snprintf(buf, sizeof buf, "%06u - ", l.number);
-        out.append(buf, k);
-      }
+      if (l.number) appendNumberPrefixBytes(l.number, out);
       out.append(c.bytes, l.off, l.len);
+      out += "\r\n";
+    } else if (!c.wide && e == Encoding::Utf8) {
+      // The prefix is ASCII, so its bytes are already UTF-8.
+      if (l.number) appendNumberPrefixBytes(l.number, out);
+      appendAnsiAsUtf8(std::string_view(c.bytes).substr(l.off, l.len), out);
       out += "\r\n";
     } else {
       scratch.clear();

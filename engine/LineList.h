@@ -32,6 +32,12 @@ class LineList {
   // A line added or replaced singly keeps its text exactly, breaks included.
   void append(TextView text);
   void replace(std::size_t i, TextView text);
+  // Appends a line given as Windows-1252 bytes, stored as they are.
+  void appendAnsi(std::string_view bytes);
+  // Appends line i (prefix included) as Windows-1252 bytes and returns true
+  // when the line is held as bytes; returns false, appending nothing, when
+  // it is held as UTF-16 (the caller then takes line()).
+  bool appendLineAnsi(std::size_t i, std::string& out) const;
 
   // Empties the list; the remembered encoding stays.
   void clear();
