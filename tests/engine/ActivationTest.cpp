@@ -6,19 +6,12 @@
 #include "engine/Error.h"
 #include "engine/WorkingFiles.h"
 #include "platform/fakes/Fakes.h"
-#include "support/TempDir.h"
+#include "CommandHarness.h"
 
 using namespace dv;
 
 namespace {
-struct Fixture {
-  test::TempDir dir;
-  FakeFileSystem fs;
-  FakeDialogs dialogs;
-  FakeShell shell;
-  FakeSleeper sleeper;
-  Platform platform{fs, dialogs, shell, sleeper};
-  Catalogue cat;
+struct Fixture : test::CommandHarness {
   Fixture() { dir.enter(); }
 };
 }  // namespace

@@ -5,21 +5,14 @@
 #include "engine/ListingJob.h"
 #include "engine/WorkingFiles.h"
 #include "platform/fakes/Fakes.h"
-#include "support/TempDir.h"
+#include "CommandHarness.h"
 
 using namespace dv;
 
 namespace {
 
 // A start folder that is the current folder, with scripted dialogs.
-struct Fixture {
-  test::TempDir dir;
-  FakeFileSystem fs;
-  FakeDialogs dialogs;
-  FakeShell shell;
-  FakeSleeper sleeper;
-  Platform platform{fs, dialogs, shell, sleeper};
-  Catalogue cat;
+struct Fixture : test::CommandHarness {
   Fixture() {
     dir.enter();
     captureStartFolder(cat, fs);
