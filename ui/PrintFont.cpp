@@ -23,6 +23,9 @@ bool haveTahoma() {
 QFont PrintFont::font() {
   QFont f(haveTahoma() ? kFamily : kFallback);
   f.setPointSizeF(11.0 * 72.0 / 96.0);
+  // Printed lists are not kerned: a plain line is as wide as the sum of
+  // its characters' advances.
+  f.setKerning(false);
   return f;
 }
 

@@ -7,7 +7,7 @@ namespace dv {
 
 class PrintFont {
  public:
-  // Tahoma at 11 px for 96 dpi (8.25 pt), so it scales with the printer's
+  // Tahoma at 11 px for 96 dpi (8.25 pt), unkerned, so it scales with the printer's
   // resolution. Loads the copy Wine ships when fontconfig lacks it; falls
   // back to DejaVu Sans.
   static QFont font();

@@ -78,7 +78,9 @@ class ListPrinterTest : public QObject {
 
  private slots:
   void titleIsListeAndLinesComeInOrder() {
-    QStringList lines{"C:\\Musique\\été 1998\\01 - Ouverture.mp3", "zéro", "\"guillemets\"", "fichier final.txt"};
+    // Greek is past the characters set without shaping: both ways print.
+    QStringList lines{"C:\\Musique\\été 1998\\01 - Ouverture.mp3", "zéro", "Ωμέγα β.txt", "\"guillemets\"",
+                      "fichier final.txt"};
     std::string pdf = printToPdf(listOf(lines));
     QCOMPARE(pdfInfo(pdf, "Title"), QString("Liste"));
     QCOMPARE(pageCount(pdf), 1);
@@ -90,6 +92,7 @@ class ListPrinterTest : public QObject {
     QTest::addColumn<bool>("wholeWords");
     QTest::newRow("no space") << QString("0123456789").repeated(60) << false;
     QTest::newRow("words") << QString("mot%1 ").repeated(100).arg("x") << true;
+    QTest::newRow("shaped, no space") << QString("αβγδεζηθικ").repeated(60) << false;
   }
   void wideLinesContinueOnFurtherPrintedLines() {
     QFETCH(QString, line);
