@@ -45,8 +45,8 @@ CommandLine CommandLine::parse(TextView line) {
   while (end < rest.size() && !isBlank(rest[end])) ++end;
   // A switch may follow the name directly ("DIR/B"); a name starting with
   // "/" stays whole.
-  std::size_t slash = rest.find(u'/', start + 1);
-  if (slash < end) end = slash;
+  std::size_t slash = rest.find(u'/', start);
+  if (slash > start && slash < end) end = slash;
   cl.name = rest.substr(start, end - start);
   cl.arguments = rest.substr(end);
   return cl;

@@ -82,7 +82,8 @@ bool Interpreter::chcp(TextView arguments, BufferedWriter& out) {
     }
     codePage_ = static_cast<int>(n);
   }
-  OutputEncoder(codePage_).putText(u"Page de codes active : " + decimal(codePage_) + u"\r\n", out);
+  OutputEncoder(codePage_).putText(u"Page de codes active : " + decimal(codePage_), out);
+  out.write("\r\n");
   return true;
 }
 
