@@ -73,12 +73,11 @@ void OutputEncoder::encodeName(std::string_view name, Sink& out) const {
   auto* end = p + name.size();
   char buf[4];
   while (p < end) {
-    // Printable ASCII is the same byte in every page we know.
-    if (*p >= 0x20 && *p < 0x7F) {
-      out.put(static_cast<char>(*p++));
-      continue;
-    }
-    out.write(std::string_view(buf, encode(nextCodePoint(p, end), buf)));
+    // Printable ASCII is the same byte in every page we know: copied in runs.
+    auto* run = p;
+    while (p < end && *p >= 0x20 && *p < 0x7F) ++p;
+    if (p > run) out.write(std::string_view(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run)));
+    if (p < end) out.write(std::string_view(buf, encode(nextCodePoint(p, end), buf)));
   }
 }
 

@@ -33,6 +33,25 @@ unsigned char typeOf(int dirFd, const char* name) {
   return DT_REG;
 }
 
+// Packs up to 8 key characters, one byte each, so that a smaller head
+// always means a smaller key; equal heads need the full comparison. A
+// character from U+00FF up ends the packing (as 0xFF); a short key is
+// padded with 0, below every character of a name.
+std::uint64_t headOf(const char32_t* key, std::size_t size) {
+  std::uint64_t head = 0;
+  int i = 0;
+  for (; i < 8 && static_cast<std::size_t>(i) < size; ++i) {
+    char32_t c = key[i];
+    if (c >= 0xFF) {
+      head = (head << 8) | 0xFF;
+      ++i;
+      break;
+    }
+    head = (head << 8) | c;
+  }
+  return head << (8 * (8 - i));
+}
+
 }  // namespace
 
 TreeWalker::TreeWalker(const WildcardPattern& pattern, WalkOptions options, const OutputEncoder& encoder,
@@ -54,7 +73,7 @@ std::uint64_t TreeWalker::walk(int fd, std::string prefix) {
     Level& level = levels_[depth];
     const Entry* child = nullptr;
     while (level.nextChild < level.order.size()) {
-      const Entry& e = level.entries[level.order[level.nextChild++]];
+      const Entry& e = level.entries[level.order[level.nextChild++].entry];
       if (e.folder) {
         child = &e;
         break;
@@ -120,7 +139,7 @@ void TreeWalker::read(Level& level) {
       e.keySize = static_cast<std::uint16_t>(level.keys.size() - e.keyAt);
       e.matches = matches;
       e.folder = folder;
-      level.order.push_back(static_cast<std::uint32_t>(level.entries.size()));
+      level.order.push_back({0, static_cast<std::uint32_t>(level.entries.size())});
       level.entries.push_back(e);
     }
   }
@@ -130,21 +149,29 @@ void TreeWalker::sort(Level& level) {
   const char* names = level.names.data();
   const char32_t* keys = level.keys.data();
   const auto& entries = level.entries;
+  for (Slot& s : level.order) {
+    const Entry& e = entries[s.entry];
+    s.head = headOf(keys + e.keyAt, e.keySize);
+  }
   bool reverse = options_.reverse;
-  std::sort(level.order.begin(), level.order.end(), [&](std::uint32_t ia, std::uint32_t ib) {
-    const Entry& a = entries[ia];
-    const Entry& b = entries[ib];
-    std::u32string_view ka(keys + a.keyAt, a.keySize), kb(keys + b.keyAt, b.keySize);
-    int c = ka.compare(kb);
-    if (c == 0) c = compareNameTies(std::string_view(names + a.nameAt, a.nameSize),
-                                    std::string_view(names + b.nameAt, b.nameSize));
+  std::sort(level.order.begin(), level.order.end(), [&](const Slot& sa, const Slot& sb) {
+    int c;
+    if (sa.head != sb.head) {
+      c = sa.head < sb.head ? -1 : 1;
+    } else {
+      const Entry& a = entries[sa.entry];
+      const Entry& b = entries[sb.entry];
+      c = std::u32string_view(keys + a.keyAt, a.keySize).compare(std::u32string_view(keys + b.keyAt, b.keySize));
+      if (c == 0) c = compareNameTies(std::string_view(names + a.nameAt, a.nameSize),
+                                      std::string_view(names + b.nameAt, b.nameSize));
+    }
     return reverse ? c > 0 : c < 0;
   });
 }
 
 void TreeWalker::writeMatches(const Level& level) {
-  for (std::uint32_t i : level.order) {
-    const Entry& e = level.entries[i];
+  for (const Slot& s : level.order) {
+    const Entry& e = level.entries[s.entry];
     if (!e.matches) continue;
     if (options_.recursive) out_.write(prefix_);
     encoder_.putName(std::string_view(level.names.data() + e.nameAt, e.nameSize), out_);

@@ -42,12 +42,18 @@ class TreeWalker {
     bool matches;
     bool folder;
   };
+  // Sorted in place of entries: the key's first characters packed so that
+  // most comparisons are one integer comparison.
+  struct Slot {
+    std::uint64_t head;
+    std::uint32_t entry;
+  };
   // One open folder on the way down; kept and reused at its depth.
   struct Level {
     int fd = -1;
     std::size_t prefixSize = 0;
     std::vector<Entry> entries;
-    std::vector<std::uint32_t> order;
+    std::vector<Slot> order;
     std::string names;
     std::u32string keys;
     std::size_t nextChild = 0;
