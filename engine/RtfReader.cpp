@@ -250,11 +250,11 @@ void RtfReader::byte(unsigned char b) {
 
 void RtfReader::character(char16_t c) {
   if (c < 0x20 && c != u'\t') return;
-  if (state_.destination == Destination::Text) emit(c);
+  if (state_.destination == Destination::Text) output(c);
   else if (state_.destination == Destination::FontTable) fontEntry_.name += c;
 }
 
-void RtfReader::emit(char16_t c) {
+void RtfReader::output(char16_t c) {
   auto append = [this](char16_t u) {
     const RtfCharFormat& f = currentFormat();
     if (paragraph_.runs.empty() || paragraph_.runs.back().format != f) paragraph_.runs.push_back({{}, f});
@@ -286,7 +286,7 @@ void RtfReader::emit(char16_t c) {
 void RtfReader::endParagraph() {
   if (pendingHigh_) {
     pendingHigh_ = 0;
-    emit(kReplacement);
+    output(kReplacement);
   }
   paragraph_.alignment = state_.alignment;
   paragraph_.leftIndent = state_.leftIndent;

@@ -57,7 +57,7 @@ class RtfReader {
   void colourTableWord(std::string_view w, const RtfToken& t);
   void byte(unsigned char b);
   void character(char16_t c);
-  void emit(char16_t c);
+  void output(char16_t c);
   void endParagraph();
   void finishFontEntry();
 
