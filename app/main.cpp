@@ -1,12 +1,41 @@
-// The program entry: one window, the event loop, exit code 0.
+// The program entry: the main window first (it owns the task bar entry),
+// the event loop, exit code 0 in every case. An error escaping start-up or
+// the loop shows in the error box; anything else as an error box without
+// text.
 #include <QApplication>
+#include <QMessageBox>
+#include <exception>
 
+#include "engine/Error.h"
+#include "ui/QtDialogs.h"
 #include "ui/Unit1.h"
 
+namespace {
+
+void showStartupError(const dv::Text& message) {
+  QString program = QCoreApplication::applicationFilePath();
+  dv::Text name = program.mid(program.lastIndexOf(u'/') + 1).toStdU16String();
+  dv::QtDialogs(nullptr).errorBox(dv::applicationTitle(name), dv::errorBoxText(message));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  dv::TForm1 Form1;
-  Form1.show();
-  app.exec();
+  // No command line: Qt takes only what it needs to reach the display.
+  int qtArgc = argc > 0 ? 1 : 0;
+  QApplication app(qtArgc, argv);
+  try {
+    try {
+      dv::TForm1 Form1;
+      Form1.show();
+      app.exec();
+    } catch (const dv::Error&) {
+      throw;
+    } catch (...) {
+      throw dv::Error(dv::Text());
+    }
+  } catch (const dv::Error& e) {
+    showStartupError(e.message());
+  }
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "ui/ListBox.h"
 #include "ui/Panel.h"
 #include "ui/Picture.h"
+#include "ui/ProgramServices.h"
 #include "ui/SpeedButton.h"
 
 namespace dv {
@@ -95,9 +96,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   setAutoFillBackground(true);
 
   buildWindowControls();
+  useDefaultServices();
+  connectCommands();
   showState();
   move(desktopCentre(screen()->virtualGeometry(), size()));
 }
+
 
 TForm1::~TForm1() = default;
 
@@ -232,6 +236,7 @@ void TForm1::showState() {
   EdAdr->showMessage(QString::fromStdU16String(c.targetText));
   const QString pattern = QString::fromStdU16String(c.pattern);
   if (Filtre->currentText() != pattern) Filtre->setEditText(pattern);
+  patternShown_ = Filtre->currentText();
   AvecDirectories->setChecked(c.subFolders);
   Label1->setCaption(QString::fromStdU16String(c.label1Caption));
   RE3->setVisible(c.visible != VisibleList::Display);
@@ -239,7 +244,9 @@ void TForm1::showState() {
 }
 
 void TForm1::collectState() {
-  catalogue_.pattern = Filtre->currentText().toStdU16String();
+  // The box may not hold every character of a stored pattern (line breaks):
+  // only a text the user changed replaces it.
+  if (Filtre->currentText() != patternShown_) catalogue_.pattern = Filtre->currentText().toStdU16String();
   catalogue_.subFolders = AvecDirectories->isChecked();
   catalogue_.fullSelection = RE3->selectedRows();
 }

@@ -4,9 +4,12 @@
 // set. Lives from start-up to the end of the run.
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
+#include <memory>
 
 #include "engine/Catalogue.h"
+#include "platform/Platform.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,6 +24,8 @@ class ListBox;
 class Panel;
 class Picture;
 class SpeedButton;
+class Printer;
+struct ProgramServices;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -37,6 +42,32 @@ class TForm1 : public QWidget {
   void showState();
   // Pattern, switch and the full list's selection, as the user left them.
   void collectState();
+
+  // The services the commands call: the real ones from construction, or a
+  // test's own (they must outlive the window).
+  void useServices(FileSystem& fs, Dialogs& dialogs, Shell& shell, Sleeper& sleeper, Printer& printer);
+  bool activated() const { return activated_; }
+
+  // Handlers: every control event is bound to one of these and nothing else.
+  void FormActivate();
+  void ChoixClick();
+  void ScanClick();
+  void NumeroterClick();
+  void RE3DblClick();
+  void EfLignsClick();
+  void VoirNomFichClick();
+  void SpeedButton3Click();
+  void SavListTClick();
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void AvecDirectoriesClick();
+  void FiltreChange();
+  void Image1MouseDown();
+  void Panel1MouseDown();
+  void SpeedButton4Click();
+  void BImprClick();
+  void SpeedButton5Click();
+  void BDE1Click();
 
   // Top-left corner of a window centred on the desktop; integer halves, never
   // left of or above the desktop's origin.
@@ -71,11 +102,30 @@ class TForm1 : public QWidget {
   QCheckBox* AvecDirectories;
   QLineEdit* EdNb;
 
+ protected:
+  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
  private:
   void buildWindowControls();
   void buildBand();
+  void useDefaultServices();
+  void connectCommands();
+  void startDrag();
+  // Runs one command: the user's values in, the error box on failure, the
+  // state back on screen.
+  template <class Command>
+  void guarded(Command&& command);
 
   Catalogue catalogue_;
+  std::unique_ptr<ProgramServices> real_;
+  std::unique_ptr<Platform> platform_;
+  Printer* printer_ = nullptr;
+  bool activated_ = false;
+  QString patternShown_;          // Filtre's text as showState left it
+  bool dragging_ = false;         // the follow-the-pointer move
+  QPoint dragOffset_;
 };
 
 }  // namespace dv
