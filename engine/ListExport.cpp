@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <string>
 
 #include "engine/CodePage.h"
 
@@ -132,6 +133,13 @@ std::optional<Text> askFileName(Catalogue& c, Platform& p, int filterIndex, Text
   return chosen;
 }
 
+// The export buffer as saved: the UTF-8 mark, every line in UTF-8 + CR LF.
+std::string exportBufferUtf8(const Catalogue& c) {
+  std::string out(byteOrderMark(Encoding::Utf8));
+  c.exportBuffer.encodeWholeText(Encoding::Utf8, out);
+  return out;
+}
+
 }  // namespace
 
 void buildHtmlPage(Catalogue& c) {
@@ -165,12 +173,6 @@ void buildHtmlPage(Catalogue& c) {
     }
   }
   page.append(kClosingLine);
-}
-
-std::string exportBufferUtf8(const Catalogue& c) {
-  std::string out(byteOrderMark(Encoding::Utf8));
-  c.exportBuffer.encodeWholeText(Encoding::Utf8, out);
-  return out;
 }
 
 void savListTClick(Catalogue& c, Platform& p) {

@@ -2,6 +2,7 @@
 // file, each through its command as the window calls it.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -39,12 +40,11 @@ struct Loaded {
   Text out() const { return fromUtf8(folder + "/out"); }
 };
 
-// Resident memory of the process, in bytes.
-double residentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+// Bytes the program has allocated and not freed (heap and mapped blocks):
+// unlike resident memory, it does not hide what reuses freed pages.
+double allocatedBytes() {
+  struct mallinfo2 m = ::mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd);
 }
 
 }  // namespace
@@ -56,16 +56,16 @@ static void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// What both lists hold after a load: resident memory before and after.
+// What both lists hold after a load.
 static void BM_LoadMemory(benchmark::State& state) {
   double growth = 0;
   for (auto _ : state) {
     state.PauseTiming();
     bench::millionLineResultsFile();
-    double before = residentBytes();
+    double before = allocatedBytes();
     state.ResumeTiming();
     Loaded l;
-    growth = residentBytes() - before;
+    growth = allocatedBytes() - before;
   }
   state.counters["lists_MB"] = growth / 1e6;
 }
