@@ -60,7 +60,7 @@ def main():
             ms = medians[name]
             print(f"{name:<18}{ms:>11.1f}{goal:>9}{ms / floor_ms:>9.2f}")
     if memory is not None:
-        print(f"both lists after a load: {memory:.1f} MB resident (goal 150 MB)")
+        print(f"both lists after a load: {memory:.1f} MB allocated (goal 150 MB)")
     return 0
 
 
