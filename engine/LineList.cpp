@@ -29,6 +29,26 @@ char* formatNumberDigits(std::size_t n, char* end) {
   return p;
 }
 
+// Length of the prefix for number n: its digits (six at least) and " - ".
+std::size_t prefixLength(std::size_t n) {
+  std::size_t digits = 6;
+  for (std::size_t limit = 1000000; n >= limit && digits < 20; limit *= 10) ++digits;
+  return digits + 3;
+}
+
+// Bytes from 0x80 up in p[0, n): each takes two or three bytes in UTF-8.
+std::size_t highBytes(const char* p, std::size_t n) {
+  std::size_t count = 0, i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    // One in each byte's low bit for a high byte, summed by the multiply.
+    count += static_cast<std::size_t>((((w >> 7) & 0x0101010101010101ULL) * 0x0101010101010101ULL) >> 56);
+  }
+  for (; i < n; ++i) count += static_cast<unsigned char>(p[i]) >> 7;
+  return count;
+}
+
 void appendNumberDigits(std::size_t n, Text& out) {
   char buf[24];
   char* end = buf + sizeof buf;
@@ -66,7 +86,21 @@ void appendAnsiAsUtf8(std::string_view bytes, std::string& out) {
   std::size_t at = out.size();
   out.resize(at + bytes.size() * 3);
   char* w = out.data() + at;
-  for (unsigned char b : bytes) {
+  const char* r = bytes.data();
+  const char* end = r + bytes.size();
+  while (r < end) {
+    // Eight ASCII bytes at a time are already UTF-8.
+    if (end - r >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, r, 8);
+      if ((word & 0x8080808080808080ULL) == 0) {
+        std::memcpy(w, r, 8);
+        w += 8;
+        r += 8;
+        continue;
+      }
+    }
+    unsigned char b = static_cast<unsigned char>(*r++);
     if (b < 0x80) { *w++ = static_cast<char>(b); continue; }
     const auto& s = table.seq[b];
     for (int k = 1; k <= s[0]; ++k) *w++ = s[k];
@@ -75,6 +109,23 @@ void appendAnsiAsUtf8(std::string_view bytes, std::string& out) {
 }
 
 bool isBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == 0; }
+
+// True when one of the eight bytes of w is below 0x0E (CR, LF, NUL live
+// there); bytes from 0x80 up never count.
+bool hasControlByte(std::uint64_t w) {
+  return ((w - 0x0E0E0E0E0E0E0E0EULL) & ~w & 0x8080808080808080ULL) != 0;
+}
+
+bool holdsBreak(std::string_view bytes) {
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, bytes.data() + i, 8);
+    if (hasControlByte(w)) break;
+  }
+  return std::any_of(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(),
+                     [](char c) { return isBreak(static_cast<unsigned char>(c)); });
+}
 
 }  // namespace
 
@@ -113,7 +164,13 @@ Text LineList::line(std::size_t i) const {
 std::size_t LineList::lineLength(std::size_t i) const {
   const Line& l = lines_[i];
   std::size_t n = l.len;
-  if (l.number) n += numberPrefix(l.number).size();
+  if (l.number) n += prefixLength(l.number);
+  return n;
+}
+
+std::size_t LineList::totalLength() const {
+  std::size_t n = 0;
+  for (const Line& l : lines_) n += l.len + (l.number ? prefixLength(l.number) : 0);
   return n;
 }
 
@@ -160,9 +217,14 @@ void LineList::append(TextView text) {
   lines_.push_back(store(text));
 }
 
+void LineList::reserveAnsi(std::size_t lines, std::size_t bytes) {
+  lines_.reserve(lines_.size() + lines);
+  Chunk& c = ownTail(false);
+  c.bytes.reserve(c.bytes.size() + bytes);
+}
+
 void LineList::appendAnsi(std::string_view bytes) {
-  if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return isBreak(static_cast<unsigned char>(c)); }))
-    mayHoldBreaks_ = true;
+  if (holdsBreak(bytes)) mayHoldBreaks_ = true;
   Chunk& c = ownTail(false);
   Line l{};
   l.chunk = tailBytes_;
@@ -206,9 +268,32 @@ Text LineList::wholeText() const {
   return out;
 }
 
+namespace {
+
+// How many lines a cut of p[from, to) gives at most: one per CR LF, lone
+// CR or LF, plus one. Reserving them first saves the vector's growth,
+// whose copies and fresh pages cost more than the count.
+std::size_t linesAtMost(const char16_t* p, std::size_t from, std::size_t to) {
+  if (from >= to) return 0;
+  std::size_t n = 1;
+  for (std::size_t i = from; i + 1 < to; ++i) n += (p[i] == u'\n') | ((p[i] == u'\r') & (p[i + 1] != u'\n'));
+  return n + (p[to - 1] == u'\n' || p[to - 1] == u'\r');
+}
+
+// The same for bytes, counting LFs only (exact for LF and CR LF text, which
+// is what files hold); lone CRs just let the vector grow.
+std::size_t linesAtMost(const char* p, std::size_t from, std::size_t to) {
+  std::size_t n = from < to ? 1 : 0;
+  for (const char* q = p + from; (q = static_cast<const char*>(std::memchr(q, '\n', p + to - q))); ++q) ++n;
+  return n;
+}
+
+}  // namespace
+
 // Cuts chunk[from, to) into lines by the whole-text rules.
 void LineList::cutInto(std::size_t chunkIndex, std::size_t from, std::size_t to) {
   const Chunk& c = *chunks_[chunkIndex];
+  lines_.reserve(lines_.size() + (c.wide ? linesAtMost(c.text.data(), from, to) : linesAtMost(c.bytes.data(), from, to)));
   auto emit = [&](std::size_t b, std::size_t e) {
     Line l{};
     l.off = b;
@@ -232,16 +317,29 @@ void LineList::cutInto(std::size_t chunkIndex, std::size_t from, std::size_t to)
     }
   } else {
     const char* p = c.bytes.data();
-    for (; i < to; ++i) {
-      char ch = p[i];
-      if (static_cast<unsigned char>(ch) > '\r') continue;
-      if (ch == 0) break;
-      if (ch == '\n') { emit(start, i); start = i + 1; }
-      else if (ch == '\r') {
-        emit(start, i);
-        if (i + 1 < to && p[i + 1] == '\n') ++i;
-        start = i + 1;
+    while (i < to) {
+      // Eight bytes at a time past plain text; byte by byte near a break.
+      if (i + 8 <= to) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (!hasControlByte(w)) {
+          i += 8;
+          continue;
+        }
       }
+      bool ended = false;
+      for (std::size_t stop = std::min(i + 8, to); i < stop; ++i) {
+        char ch = p[i];
+        if (static_cast<unsigned char>(ch) > '\r') continue;
+        if (ch == 0) { ended = true; break; }
+        if (ch == '\n') { emit(start, i); start = i + 1; }
+        else if (ch == '\r') {
+          emit(start, i);
+          if (i + 1 < to && p[i + 1] == '\n') ++i;
+          start = i + 1;
+        }
+      }
+      if (ended) break;
     }
   }
   if (i > start) emit(start, i);
@@ -273,8 +371,15 @@ void LineList::setWholeTextAnsi(std::string bytes, std::size_t from) {
 
 void LineList::encodeWholeText(Encoding e, std::string& out) const {
   Text scratch;
+  // One allocation for the whole text: regrowing a big string copies it and
+  // touches fresh pages, which cost more than this pass.
   std::size_t estimate = out.size();
-  for (const Line& l : lines_) estimate += l.len + (l.number ? 11 : 2);
+  for (const Line& l : lines_) {
+    const Chunk& c = *chunks_[l.chunk];
+    estimate += l.len + 2 + (l.number ? prefixLength(l.number) : 0);
+    if (e == Encoding::Utf8) estimate += c.wide ? 2 * l.len : 2 * highBytes(c.bytes.data() + l.off, l.len);
+    else if (e != Encoding::Ansi) estimate += l.len + 2 + (l.number ? prefixLength(l.number) : 0);
+  }
   out.reserve(estimate);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& l = lines_[i];

@@ -26,6 +26,8 @@ class LineList {
   // Appends line i's text to out (no range check).
   void appendLineTo(std::size_t i, Text& out) const;
   std::size_t lineLength(std::size_t i) const;
+  // Sum of every line's length, prefixes included.
+  std::size_t totalLength() const;
   // First code unit of line i, or 0 when the line is empty.
   bool lineContains(std::size_t i, char16_t c) const;
 
@@ -34,6 +36,9 @@ class LineList {
   void replace(std::size_t i, TextView text);
   // Appends a line given as Windows-1252 bytes, stored as they are.
   void appendAnsi(std::string_view bytes);
+  // Room for that many more lines and bytes appended with appendAnsi, so a
+  // big list is built without regrowing (a hint; more still fits).
+  void reserveAnsi(std::size_t lines, std::size_t bytes);
   // Appends line i (prefix included) as Windows-1252 bytes and returns true
   // when the line is held as bytes; returns false, appending nothing, when
   // it is held as UTF-16 (the caller then takes line()).

@@ -1,7 +1,9 @@
 #include "engine/ListExport.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
+#include <string>
 
 #include "engine/CodePage.h"
 
@@ -36,69 +38,74 @@ const char* reference(unsigned c) {
   }
 }
 
-template <class Out, class Range>
-void appendEscaped(Out& out, const Range& text) {
-  for (auto ch : text) {
-    const char* ref = reference(static_cast<unsigned>(static_cast<std::make_unsigned_t<decltype(ch)>>(ch)));
-    if (!ref) {
-      out.push_back(ch);
-      continue;
-    }
-    for (; *ref; ++ref) out.push_back(static_cast<decltype(ch)>(*ref));
+void appendAscii(std::string& out, std::string_view ascii) { out.append(ascii); }
+void appendAscii(Text& out, std::string_view ascii) { out.append(ascii.begin(), ascii.end()); }
+
+// Appends text with its special characters as references, copying the runs
+// between them whole.
+template <class Out, class Ch>
+void appendEscaped(Out& out, std::basic_string_view<Ch> text) {
+  std::size_t run = 0;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    auto ch = static_cast<std::make_unsigned_t<Ch>>(text[k]);
+    if (ch > '>') continue;
+    const char* ref = reference(ch);
+    if (!ref) continue;
+    out.append(text.data() + run, k - run);
+    appendAscii(out, ref);
+    run = k + 1;
   }
+  out.append(text.data() + run, text.size() - run);
 }
 
-template <class Range>
-std::size_t fileCellStart(const Range& line) {
+template <class Ch>
+std::size_t fileCellStart(std::basic_string_view<Ch> line) {
   for (std::size_t k = line.size(); k > 0; --k)
     if (line[k - 1] == '/' || line[k - 1] == ':') return k;
   return 0;
 }
 
-// The number cell's content, or nothing when no number cell is written.
-template <class Out, class Range>
-bool appendNumberCell(Out& out, const Catalogue& c, std::size_t i, const Range& line) {
+// The number cell, when one is written: the line's own number with all its
+// digits, else the line's first six characters; "-" for an unnumbered list.
+template <class Out, class Ch>
+void appendNumberCell(Out& out, const Catalogue& c, std::size_t i, std::basic_string_view<Ch> line) {
   if (c.numbered == 0) {
-    out.push_back('-');
-    return true;
+    appendAscii(out, "<td>-</td>");
+  } else if (c.numbered == 1) {
+    appendAscii(out, "<td>");
+    if (std::size_t n = c.displayList.ownNumber(i)) {
+      char digits[24];
+      char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+      for (std::ptrdiff_t pad = 6 - (end - digits); pad > 0; --pad) appendAscii(out, "0");
+      appendAscii(out, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    } else {
+      appendEscaped(out, line.substr(0, 6));
+    }
+    appendAscii(out, "</td>");
   }
-  if (c.numbered != 1) return false;
-  if (std::size_t n = c.displayList.ownNumber(i)) {
-    Text prefix = LineList::numberPrefix(n);
-    for (std::size_t k = 0; k + 3 < prefix.size(); ++k) out.push_back(static_cast<char>(prefix[k]));
-  } else {
-    appendEscaped(out, std::basic_string_view(line.data(), std::min<std::size_t>(6, line.size())));
-  }
-  return true;
 }
 
-template <class Out, class Str>
-void appendRow(Out& out, const Catalogue& c, std::size_t i, const Str& line, const Str& folderCell) {
-  using View = std::basic_string_view<typename Str::value_type>;
-  auto put = [&](const char* ascii) {
-    for (; *ascii; ++ascii) out.push_back(static_cast<typename Str::value_type>(*ascii));
-  };
-  put("<tr>");
-  std::size_t before = out.size();
-  put("<td>");
-  if (appendNumberCell(out, c, i, line)) put("</td>");
-  else out.resize(before);
-  out += folderCell;
-  put("<td>");
-  appendEscaped(out, View(line).substr(fileCellStart(line)));
-  put("</td></tr>");
+template <class Out, class Ch>
+void appendRow(Out& out, const Catalogue& c, std::size_t i, std::basic_string_view<Ch> line,
+               std::basic_string_view<Ch> folderCell) {
+  appendAscii(out, "<tr>");
+  appendNumberCell(out, c, i, line);
+  out.append(folderCell);
+  appendAscii(out, "<td>");
+  appendEscaped(out, line.substr(fileCellStart(line)));
+  appendAscii(out, "</td></tr>");
 }
 
-template <class Str>
-Str folderCellOf(const Text& folder) {
-  Str out;
-  for (char c : std::string_view("<td>")) out.push_back(static_cast<typename Str::value_type>(c));
-  if constexpr (std::is_same_v<Str, std::string>) {
-    appendEscaped(out, encodeSingleByte(folder, kAnsiCodePage));
+template <class Out>
+Out folderCellOf(const Text& folder) {
+  Out out;
+  appendAscii(out, "<td>");
+  if constexpr (std::is_same_v<Out, std::string>) {
+    appendEscaped(out, std::string_view(encodeSingleByte(folder, kAnsiCodePage)));
   } else {
-    appendEscaped(out, folder);
+    appendEscaped(out, TextView(folder));
   }
-  for (char c : std::string_view("</td>")) out.push_back(static_cast<typename Str::value_type>(c));
+  appendAscii(out, "</td>");
   return out;
 }
 
@@ -126,6 +133,13 @@ std::optional<Text> askFileName(Catalogue& c, Platform& p, int filterIndex, Text
   return chosen;
 }
 
+// The export buffer as saved: the UTF-8 mark, every line in UTF-8 + CR LF.
+std::string exportBufferUtf8(const Catalogue& c) {
+  std::string out(byteOrderMark(Encoding::Utf8));
+  c.exportBuffer.encodeWholeText(Encoding::Utf8, out);
+  return out;
+}
+
 }  // namespace
 
 void buildHtmlPage(Catalogue& c) {
@@ -140,27 +154,25 @@ void buildHtmlPage(Catalogue& c) {
   std::string line, row;
   Text lineWide, rowWide;
   const LineList& list = c.displayList;
+  // Room for the rows in one piece: the cells' fixed texts, the folder and
+  // the line (the file cell is part of it), a little more for references.
+  std::size_t textBytes = list.totalLength();
+  page.reserveAnsi(list.size() + 1, textBytes + textBytes / 16 + list.size() * (34 + folderBytes.size()) + 128);
   for (std::size_t i = 0; i < list.size(); ++i) {
     line.clear();
     if (folderFits && list.appendLineAnsi(i, line)) {
       row.clear();
-      appendRow(row, c, i, line, folderBytes);
+      appendRow(row, c, i, std::string_view(line), std::string_view(folderBytes));
       page.appendAnsi(row);
     } else {
       lineWide.clear();
       list.appendLineTo(i, lineWide);
       rowWide.clear();
-      appendRow(rowWide, c, i, lineWide, folderWide);
+      appendRow(rowWide, c, i, TextView(lineWide), TextView(folderWide));
       page.append(rowWide);
     }
   }
   page.append(kClosingLine);
-}
-
-std::string exportBufferUtf8(const Catalogue& c) {
-  std::string out(byteOrderMark(Encoding::Utf8));
-  c.exportBuffer.encodeWholeText(Encoding::Utf8, out);
-  return out;
 }
 
 void savListTClick(Catalogue& c, Platform& p) {

@@ -2,8 +2,6 @@
 // built in the export buffer. Free functions over the catalogue.
 #pragma once
 
-#include <string>
-
 #include "engine/Catalogue.h"
 #include "platform/Platform.h"
 
@@ -16,10 +14,7 @@ inline constexpr char16_t kFormatQuestion[] =
 // "Sauve Liste: TXT ou HTML".
 void savListTClick(Catalogue& c, Platform& p);
 
-// Fills the export buffer with the HTML page for the display list.
+// Appends the HTML page for the display list to the export buffer.
 void buildHtmlPage(Catalogue& c);
-
-// The export buffer as saved: the UTF-8 mark, every line in UTF-8 + CR LF.
-std::string exportBufferUtf8(const Catalogue& c);
 
 }  // namespace dv

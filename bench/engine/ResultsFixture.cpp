@@ -2,14 +2,34 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
 namespace dv::bench {
 
+namespace {
+
+// Removes the generated file at exit, unless the caller named it.
+struct GeneratedFile {
+  std::string path;
+  bool keep = false;
+  ~GeneratedFile() {
+    if (!keep && !path.empty()) ::unlink(path.c_str());
+  }
+};
+
+}  // namespace
+
 const std::string& millionLineResultsFile() {
+  static GeneratedFile file;
   static const std::string path = [] {
-    std::string p = "/tmp/dossivue-bench-results-" + std::to_string(::getpid()) + ".txt";
+    // DV_BENCH_RESULTS lets the ratio script share one file with the floor.
+    const char* named = std::getenv("DV_BENCH_RESULTS");
+    std::string p = named ? named : "/tmp/dossivue-bench-results-" + std::to_string(::getpid()) + ".txt";
+    file.path = p;
+    file.keep = named != nullptr;
+    if (named && ::access(named, R_OK) == 0) return p;
     std::mt19937 rng(42);
     const char* words[] = {"Musique", "Vidéos", "Été 2019", "Chansons françaises", "Répertoire",
                            "Mes documents", "Archives", "Noël", "Concert", "Données"};

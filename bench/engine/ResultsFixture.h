@@ -6,7 +6,8 @@
 
 namespace dv::bench {
 
-// Path of the file (under /tmp), generated on first use.
+// Path of the file, generated on first use: under /tmp and removed at exit,
+// or the file DV_BENCH_RESULTS names, used as it is when present and kept.
 const std::string& millionLineResultsFile();
 
 }  // namespace dv::bench

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Dialogs.h"
+#include "platform/Platform.h"
 #include "platform/Shell.h"
 #include "platform/Sleeper.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -85,6 +86,15 @@ class FakeFileSystem : public PosixFileSystem {
  public:
   Text programPath() override { return program; }
   Text program = u"/opt/dossivue/Dossivue";
+};
+
+// All the doubles at once, and the Platform a command takes over them.
+struct FakePlatform {
+  FakeFileSystem fs;
+  FakeDialogs dialogs;
+  FakeShell shell;
+  FakeSleeper sleeper;
+  Platform platform{fs, dialogs, shell, sleeper};
 };
 
 }  // namespace dv

@@ -16,11 +16,11 @@ namespace dv::test {
 
 struct CommandHarness {
   TempDir dir;
-  FakeFileSystem fs;
-  FakeDialogs dialogs;
-  FakeShell shell;
-  FakeSleeper sleeper;
-  Platform platform{fs, dialogs, shell, sleeper};
+  FakePlatform fakes;
+  FakeFileSystem& fs = fakes.fs;
+  FakeDialogs& dialogs = fakes.dialogs;
+  FakeSleeper& sleeper = fakes.sleeper;
+  Platform& platform = fakes.platform;
   Catalogue cat;
 
   CommandHarness() { cat.startDir = fromUtf8(dir.path()); }

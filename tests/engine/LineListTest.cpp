@@ -37,6 +37,30 @@ TEST(LineList, SetWholeTextCutsByTheRules) {
   }
 }
 
+TEST(LineList, BytesCutLikeWideTextAtEveryPosition) {
+  // Breaks at every offset around the eight-byte steps of the byte cut; the
+  // same text with an "Ω" in front is cut as UTF-16 and must agree.
+  const char16_t alphabet[] = {u'a', u'\r', u'\n', u'\xE9', u'\x0D', u'\x0E', u'\x7F', u'b'};
+  std::uint32_t seed = 7;
+  for (int round = 0; round < 2000; ++round) {
+    Text text;
+    int length = round % 40;
+    for (int k = 0; k < length; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      text.push_back(alphabet[(seed >> 16) % 8]);
+    }
+    if (round % 97 == 0) text.insert(text.size() / 2, 1, u'\0');
+    LineList bytes, wide;
+    bytes.setWholeText(text);
+    wide.setWholeText(u"Ω" + text);
+    std::vector<Text> expected = lines(wide);
+    ASSERT_FALSE(expected.empty());
+    expected.front().erase(0, 1);
+    if (expected.size() == 1 && expected.front().empty() && (text.empty() || text[0] == u'\0')) expected.clear();
+    ASSERT_EQ(lines(bytes), expected) << "round " << round;
+  }
+}
+
 TEST(LineList, AnsiBytesCutTheSameWayAndDecodeAs1252) {
   LineList l;
   l.setWholeTextAnsi(std::string("x\x80\r\n\xE9\rz\n", 8), 1);
