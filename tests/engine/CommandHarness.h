@@ -19,6 +19,7 @@ struct CommandHarness {
   FakePlatform fakes;
   FakeFileSystem& fs = fakes.fs;
   FakeDialogs& dialogs = fakes.dialogs;
+  FakeShell& shell = fakes.shell;
   FakeSleeper& sleeper = fakes.sleeper;
   Platform& platform = fakes.platform;
   Catalogue cat;
