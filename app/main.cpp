@@ -3,7 +3,8 @@
 // the loop shows in the error box; anything else as an error box without
 // text.
 #include <QApplication>
-#include <QMessageBox>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <exception>
 
 #include "engine/Error.h"
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
   // No command line: Qt takes only what it needs to reach the display.
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication app(qtArgc, argv);
+  // Qt's own dialogs (the save and print dialogs) speak French too.
+  QTranslator qtFrench;
+  if (qtFrench.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&qtFrench);
   try {
     try {
       dv::TForm1 Form1;

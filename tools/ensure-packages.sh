@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the window need,
 # only those missing. Sourced by ./run and ./test.
-dv_packages=(cmake g++ make pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+dv_packages=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
   fonts-crosextra-carlito fonts-wine fonts-dejavu-core xvfb xauth poppler-utils xdg-utils
   clang-14 libclang-rt-14-dev)
 dv_missing=()
