@@ -70,8 +70,29 @@ void NoticeDocument::fillPlain(QTextDocument& document, const LineList& lines) c
   document.setPlainText(text);
 }
 
+namespace {
+
+// The pane neither scrolls nor grows, so only a notice's beginning can ever
+// show: a huge file is cut (on a character boundary) rather than laid out
+// whole, which would take long and much memory for nothing.
+constexpr std::size_t kShownBytes = 1 << 20;
+
+void keepBeginning(std::string& bytes) {
+  if (bytes.size() <= kShownBytes) return;
+  std::size_t mark = 0;
+  Encoding e = detectEncoding(bytes, mark);
+  std::size_t cut = kShownBytes;
+  if (e == Encoding::Utf8)
+    while (cut > mark && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
+  if ((e == Encoding::Utf16LE || e == Encoding::Utf16BE) && (cut - mark) % 2) --cut;
+  bytes.resize(cut);
+}
+
+}  // namespace
+
 void NoticeDocument::load(QTextEdit& pane, FileSystem& fs, const Text& name) const {
   std::string bytes = fs.readFile(name);
+  keepBeginning(bytes);
   if (RtfReader::isRtf(bytes)) {
     fill(*pane.document(), RtfReader::read(bytes));
     return;
