@@ -58,6 +58,11 @@ TreeWalker::TreeWalker(const WildcardPattern& pattern, WalkOptions options, cons
                        BufferedWriter& out)
     : pattern_(pattern), options_(options), encoder_(encoder), out_(out), dents_(1 << 16) {}
 
+TreeWalker::~TreeWalker() {
+  for (Level& level : levels_)
+    if (level.fd >= 0) ::close(level.fd);
+}
+
 std::uint64_t TreeWalker::walk(int fd, std::string prefix) {
   prefix_ = std::move(prefix);
   written_ = 0;

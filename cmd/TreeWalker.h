@@ -27,6 +27,10 @@ struct WalkOptions {
 class TreeWalker {
  public:
   TreeWalker(const WildcardPattern& pattern, WalkOptions options, const OutputEncoder& encoder, BufferedWriter& out);
+  // Closes the folders still open when a write failed part-way.
+  ~TreeWalker();
+  TreeWalker(const TreeWalker&) = delete;
+  TreeWalker& operator=(const TreeWalker&) = delete;
 
   // Walks the folder open as fd (the walker closes it). prefix: the
   // folder's full path in output bytes, ending in "/"; used with

@@ -26,11 +26,11 @@ constexpr std::string_view kSkipped[] = {
 };
 
 // Words that stand for one character.
-struct Special {
+struct NamedCharacter {
   std::string_view word;
   char16_t c;
 };
-constexpr Special kSpecials[] = {
+constexpr NamedCharacter kNamedCharacters[] = {
     {"tab", u'\t'},        {"cell", u'\t'},       {"line", kLineSeparator}, {"emdash", 0x2014},
     {"endash", 0x2013},    {"bullet", 0x2022},    {"lquote", 0x2018},       {"rquote", 0x2019},
     {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},      {"enspace", 0x2002},
@@ -130,7 +130,7 @@ void RtfReader::controlWord(const RtfToken& t) {
     endParagraph();
     return;
   }
-  for (const Special& s : kSpecials)
+  for (const NamedCharacter& s : kNamedCharacters)
     if (w == s.word) {
       character(s.c);
       return;

@@ -105,7 +105,7 @@ TEST(RtfReader, SnippetsGiveTheirParagraphsAndRuns) {
       {"fallback control word counts one", "{\\rtf1\\u233\\emdash x}", "L:[éx]"},
       {"group end cuts the fallback", "{\\rtf1{\\uc3\\u233 a}b}", "L:[éb]"},
       {"uc is scoped to its group", "{\\rtf1{\\uc0 a}\\u233?b}", "L:[aéb]"},
-      {"special characters", "{\\rtf1\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
+      {"named characters", "{\\rtf1\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
        "L:[—–•‘’“”]"},
       {"starred and unknown destinations", "{\\rtf1 a{\\*\\foo skip {nested}}b{\\*\\pn{\\pntxtb x}}c}", "L:[abc]"},
       {"unknown words are ignored", "{\\rtf1\\fantasy42 a\\zzz b}", "L:[ab]"},
