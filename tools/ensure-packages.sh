@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the window need,
-# only those missing. Sourced by ./run and ./test.
+# Installs the Debian packages the build, the tests, the window and the
+# Debian package need, only those missing. Sourced by ./run, ./test and
+# ./package.
 dv_packages=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
   fonts-crosextra-carlito fonts-wine fonts-dejavu-core xvfb xauth poppler-utils xdg-utils
-  clang-14 libclang-rt-14-dev)
+  clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
 dv_missing=()
 for p in "${dv_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || dv_missing+=("$p")

@@ -106,10 +106,11 @@ QImage Banner::banner() {
   return image;
 }
 
-QImage Banner::icon() {
-  QImage image(32, 32, QImage::Format_RGB32);
+QImage Banner::icon(int size) {
+  QImage image(size, size, QImage::Format_RGB32);
   image.fill(kTeal);
   QPainter p(&image);
+  p.scale(size / 32.0, size / 32.0);
   portrait(p, QRectF(1, 1, 30, 30));
   return image;
 }

@@ -11,8 +11,9 @@ class Banner {
   static constexpr int kWidth = 313, kHeight = 78;
   // 313 x 78, every pixel opaque, on the band's teal.
   static QImage banner();
-  // 32 x 32, opaque: the head-and-shoulders portrait.
-  static QImage icon();
+  // size x size, opaque: the head-and-shoulders portrait. The window uses
+  // 32; the installed desktop icons are the same drawing at other sizes.
+  static QImage icon(int size = 32);
 };
 
 }  // namespace dv
