@@ -9,7 +9,7 @@ class PrintFont {
  public:
   // Tahoma at 11 px for 96 dpi (8.25 pt), unkerned, so it scales with the printer's
   // resolution. Loads the copy Wine ships when fontconfig lacks it; falls
-  // back to DejaVu Sans.
+  // back to DejaVu Sans (the window's own Tahoma files, see Fonts).
   static QFont font();
 };
 
