@@ -7,6 +7,10 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -60,8 +64,13 @@ struct Run {
 // The interpreter writes the results file in its own time.
 bool waitForResults(const test::TempDir& dir) {
   for (int i = 0; i < 400; ++i) {
-    // It is renamed into place only when complete.
-    if (std::filesystem::exists(dir.file("Resultats.txt"))) return true;
+    // It is renamed into place when complete and let go of just after.
+    int fd = ::open(dir.file("Resultats.txt").c_str(), O_RDONLY);
+    if (fd >= 0) {
+      bool free = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+      ::close(fd);
+      if (free) return true;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
   }
   return false;
