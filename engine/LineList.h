@@ -28,7 +28,7 @@ class LineList {
   std::size_t lineLength(std::size_t i) const;
   // Sum of every line's length, prefixes included.
   std::size_t totalLength() const;
-  // First code unit of line i, or 0 when the line is empty.
+  // True when line i (its stored text, without prefix) holds c.
   bool lineContains(std::size_t i, char16_t c) const;
 
   // A line added or replaced singly keeps its text exactly, breaks included.
