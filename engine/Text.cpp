@@ -1,5 +1,7 @@
 #include "engine/Text.h"
 
+#include "engine/Utf8Step.h"
+
 namespace dv {
 
 Text trim(TextView text) {
@@ -44,22 +46,11 @@ namespace {
 
 // Decodes one UTF-8 sequence at s[i]; returns the code point or -1.
 long decodeOne(std::string_view s, std::size_t& i) {
-  auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned c = b(i);
-  if (c < 0x80) { ++i; return c; }
-  int n;
-  unsigned cp, min;
-  if (c >= 0xC2 && c <= 0xDF) { n = 1; cp = c & 0x1F; min = 0x80; }
-  else if (c >= 0xE0 && c <= 0xEF) { n = 2; cp = c & 0x0F; min = 0x800; }
-  else if (c >= 0xF0 && c <= 0xF4) { n = 3; cp = c & 0x07; min = 0x10000; }
-  else { ++i; return -1; }
-  for (int k = 1; k <= n; ++k) {
-    if (i + k >= s.size() || (b(i + k) & 0xC0) != 0x80) { ++i; return -1; }
-    cp = (cp << 6) | (b(i + k) & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) { ++i; return -1; }
-  i += n + 1;
-  return static_cast<long>(cp);
+  auto* begin = reinterpret_cast<const unsigned char*>(s.data());
+  const unsigned char* p = begin + i;
+  char32_t cp = nextUtf8CodePoint(p, begin + s.size());
+  i = static_cast<std::size_t>(p - begin);
+  return isInvalidUtf8Byte(cp) ? -1 : static_cast<long>(cp);
 }
 
 void put(Text& out, unsigned long cp) {
